@@ -31,21 +31,37 @@ std::string lastError() {
     return std::strerror(errno);
 }
 
+// Makes a new file beside `file` under a name nobody uses yet. O_EXCL never opens what stands at
+// the name, so a link planted there is not followed, nor a FIFO or a stale file reused; a name
+// taken already (by a crashed run of the same process id) moves on to the next.
+int createTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+    constexpr int attempts = 100;
+    for (int attempt = 0;; ++attempt) {
+        temporary = file;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST || attempt + 1 == attempts)
+            return fd;
+    }
+}
+
 } // namespace
 
 void replaceFile(const std::filesystem::path& file, std::string_view text) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    std::filesystem::path temporary;
+    bool created = false;
     auto fail = [&](const std::string& reason) {
         std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (created)
+            std::filesystem::remove(temporary, ignored);
         throw std::runtime_error("cannot write " + file.string() + ": " + reason);
     };
 
     {
-        FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        FileDescriptor out(createTemporary(file, temporary));
         if (out.get() < 0)
             fail("cannot open " + temporary.string() + " for writing: " + lastError());
+        created = true;
         if (!writeAll(out.get(), text))
             fail("writing " + temporary.string() + " failed: " + lastError());
         if (::fsync(out.get()) != 0)
