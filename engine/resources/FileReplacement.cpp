@@ -1,6 +1,7 @@
 #include "engine/resources/FileReplacement.hpp"
 
 #include "engine/resources/FileDescriptor.hpp"
+#include "engine/resources/StaleTemporaries.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -83,6 +84,9 @@ void replaceFile(const std::filesystem::path& file, std::string_view text) {
     if (directory.get() < 0 || ::fsync(directory.get()) != 0)
         throw std::runtime_error("cannot write " + file.string() + ": flushing the folder " +
                                  folder.string() + " failed: " + lastError());
+
+    // Writers killed mid-write (kill -9, a power cut) left their temporary files behind.
+    removeStaleTemporaries(file);
 }
 
 } // namespace orv
