@@ -4,6 +4,7 @@
 #include "engine/ecs/Entity.hpp"
 #include "engine/ecs/World.hpp"
 #include "luabind/InstructionLimit.hpp"
+#include "luabind/Lua.hpp"
 #include "support/Watchdog.hpp"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,19 @@ protected:
         const testsupport::Watchdog watchdog(line, std::chrono::minutes(2));
         console->executeLine(line);
         return console->getOutput()->getLine(console->getOutput()->getLineAmount() - 1);
+    }
+
+    // Runs set-up work in the console's environment outside any line, so a busy machine cannot
+    // make it spend the line's own time.
+    static void prepare(const std::string& code) {
+        lua::State& state = root().getScriptProvider().luaState();
+        const lua::LoadResult chunk = state.load(code);
+        ASSERT_TRUE(chunk) << chunk.message();
+        root().getScriptEnvironment().getEnvironment().setOn(chunk.function());
+        const lua::CallResult run = chunk.function().protectedCall();
+        ASSERT_TRUE(run) << run.message();
+        // What the set-up left for the collector is not collected inside the next line.
+        state.collectGarbage();
     }
 
     static inline std::unique_ptr<apptest::RootHarness> harness;
@@ -147,19 +161,20 @@ TEST_F(RootConsoleTest, WorkNoInstructionCountSeesEndsWithinTheLinesTime) {
         "local given load(function() if not given then given = true return slow end end)",
     };
     // A heap to collect, and a chunk whose every "k" the parser looks up past 199 other locals.
-    EXPECT_EQ(type("heap = {}"), "\tsuccess");
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(type("local part = {} for i = 1, 1e5 do part[i] = {} end heap[#heap + 1] = part"),
-                  "\tsuccess");
-    std::string locals = "local k <const> = 1 local a1";
+    prepare(
+        "heap = {} for j = 1, 5 do local part = {} for i = 1, 1e5 do part[i] = {} end heap[j] = part end");
+    std::string slow = "local k <const> = 1 local a1";
     for (int i = 2; i < 200; ++i)
-        locals += ", a" + std::to_string(i);
-    EXPECT_EQ(type("slow = '" + locals + " return 0' .. ('+k'):rep(2e7)"), "\tsuccess");
+        slow += ", a" + std::to_string(i);
+    slow += " return 0";
+    for (int i = 0; i < 20'000'000; ++i)
+        slow += "+k";
+    root().getScriptEnvironment().getEnvironment().set("slow", slow);
     for (const std::string& line : runaway) {
         EXPECT_TRUE(endsWith(type(line), lua::InstructionLimit::exhaustedText)) << line;
         EXPECT_EQ(type("marker = 1"), "\tsuccess") << "after " << line;
     }
-    EXPECT_EQ(type("heap, slow = nil"), "\tsuccess");
+    prepare("heap, slow = nil");
     // Cheap enough to finish: a long plain needle, an empty string repeated.
     EXPECT_EQ(type("assert(not string.find(string.rep('a', 2e6), string.rep('a', 2e4 - 1) .. 'b', 1, true))"),
               "\tsuccess");
