@@ -6,7 +6,9 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include <sys/stat.h>
@@ -19,23 +21,94 @@ namespace {
 // The parser takes this much of a chunk between two looks at the clock.
 constexpr std::size_t pieceSize = 4096;
 
+// Lua tells a precompiled chunk from text by its first byte alone. Where the mode lets lua_load
+// take one, the reader refuses it before the parser sees that byte, with these words; elsewhere
+// lua_load refuses it itself, in its own.
+constexpr const char* binaryRefusal = "attempt to load a binary chunk (mode is 't')";
+
+// Whether lua_load would take a precompiled chunk under `mode` (none reads as "bt").
+bool allowsBinary(const char* mode) {
+    return !mode || std::strchr(mode, 'b') != nullptr;
+}
+
+[[noreturn]] void refuseBinary(lua_State* L) {
+    lua_pushstring(L, binaryRefusal);
+    lua_error(L);
+    throw std::logic_error(binaryRefusal); // not reached: lua_error does not return
+}
+
 struct TextPieces {
     std::string_view left;
+    bool firstByteToCheck;
 };
 
 const char* readPiece(lua_State* L, void* data, std::size_t* size) {
     checkDeadline(L);
-    std::string_view& left = static_cast<TextPieces*>(data)->left;
-    const std::string_view piece = left.substr(0, pieceSize);
-    left.remove_prefix(piece.size());
+    auto& pieces = *static_cast<TextPieces*>(data);
+    const std::string_view piece = pieces.left.substr(0, pieceSize);
+    if (pieces.firstByteToCheck && !piece.empty() && piece.front() == LUA_SIGNATURE[0])
+        refuseBinary(L);
+    pieces.firstByteToCheck = false;
+    pieces.left.remove_prefix(piece.size());
     *size = piece.size();
     return piece.empty() ? nullptr : piece.data();
 }
 
+int loadPieces(lua_State* L, std::string_view text, const char* chunkName, const char* mode) {
+    TextPieces pieces{text, allowsBinary(mode)};
+    return lua_load(L, &readPiece, &pieces, chunkName, mode);
+}
+
+// Pushes the environment of the code that called the running loader and returns true, or pushes
+// nothing and returns false. That environment is the _ENV upvalue of the nearest Lua function on
+// the call stack that has one, C functions such as pcall in between passed over: a console line
+// and what it loads share the line's globals, while the sealed tables behind them stay read-only.
+// Without such a function the chunk keeps the global table, as Lua's own loaders give it.
+bool pushCallersEnvironment(lua_State* L) {
+    luaL_checkstack(L, 2, "caller's environment");
+    lua_Debug frame{};
+    for (int level = 1; lua_getstack(L, level, &frame); ++level) {
+        lua_getinfo(L, "f", &frame);
+        if (!lua_iscfunction(L, -1)) {
+            for (int upvalue = 1; const char* name = lua_getupvalue(L, -1, upvalue); ++upvalue) {
+                if (std::strcmp(name, "_ENV") == 0) {
+                    lua_remove(L, -2);
+                    return true;
+                }
+                lua_pop(L, 1);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    return false;
+}
+
+// Gives the chunk on top of the stack the environment of the code calling the loader.
+void takeCallersEnvironment(lua_State* L) {
+    if (pushCallersEnvironment(L) && !lua_setupvalue(L, -2, 1))
+        lua_pop(L, 1);
+}
+
+// Returns the piece on top of the stack to "load". While the chunk's first byte is still to come
+// (upvalue 4), a precompiled chunk is refused.
+int handOver(lua_State* L) {
+    if (!lua_toboolean(L, lua_upvalueindex(4)) || !lua_isstring(L, -1))
+        return 1;
+    std::size_t size = 0;
+    const char* piece = lua_tolstring(L, -1, &size);
+    if (size == 0)
+        return 1;
+    if (piece[0] == LUA_SIGNATURE[0])
+        refuseBinary(L);
+    lua_pushboolean(L, 0);
+    lua_replace(L, lua_upvalueindex(4));
+    return 1;
+}
+
 // The reader "load" gets instead of a chunk: hands over in pieces the string (upvalue 2) that the
 // reader function given (upvalue 1, or nil for a string chunk) returned, from offset upvalue 3.
-// A short string, a number or nil goes to "load" as the function returned it, as do its errors.
-// Being called from C, each call looks at the clock.
+// A short string, a number or nil goes to "load" as the function returned it, as do its errors;
+// a precompiled chunk is refused (see handOver). Being called from C, each call looks at the clock.
 int readChunkInPieces(lua_State* L) {
     std::size_t length = 0;
     const char* text = lua_tolstring(L, lua_upvalueindex(2), &length);
@@ -55,7 +128,7 @@ int readChunkInPieces(lua_State* L) {
             return lua_error(L);
         }
         if (type != LUA_TSTRING || lua_rawlen(L, -1) <= pieceSize)
-            return 1;
+            return handOver(L);
         lua_pushvalue(L, -1);
         lua_replace(L, lua_upvalueindex(2));
         text = lua_tolstring(L, -1, &length);
@@ -65,12 +138,12 @@ int readChunkInPieces(lua_State* L) {
     lua_pushlstring(L, text + offset, piece);
     lua_pushinteger(L, static_cast<lua_Integer>(offset + piece));
     lua_replace(L, lua_upvalueindex(3));
-    return 1;
+    return handOver(L);
 }
 
 // Replaces load's chunk (argument 1), a string or a reader function, by a reader that hands it
 // over in pieces. A string chunk names itself unless a name is given, as Lua's load has it.
-void readInPieces(lua_State* L) {
+void readInPieces(lua_State* L, bool checkFirstByte) {
     const int type = lua_type(L, 1);
     if (type == LUA_TSTRING || type == LUA_TNUMBER) {
         if (lua_isnil(L, 2)) {
@@ -86,23 +159,26 @@ void readInPieces(lua_State* L) {
         lua_pushliteral(L, "");
     }
     lua_pushinteger(L, 0);
-    lua_pushcclosure(L, &readChunkInPieces, 3);
+    lua_pushboolean(L, checkFirstByte);
+    lua_pushcclosure(L, &readChunkInPieces, 4);
     lua_replace(L, 1);
 }
 
-// load(chunk [, name [, mode [, env]]]) through the original (upvalue 1), the mode forced to
-// text and the chunk handed over in pieces. An environment keeps its presence: load tells a nil
-// environment from none.
+// load(chunk [, name [, mode [, env]]]) through the original (upvalue 1), the chunk handed over in
+// pieces and never a precompiled one. Without an environment (load tells a nil one from none)
+// the chunk gets its caller's.
 int loadAsText(lua_State* L) {
-    constexpr int modeIndex = 3;
-    // Checked before the arguments are filled up, so the message is Lua's own.
+    // Checked before the arguments are filled up, in the order of Lua's load, so the messages
+    // are its own.
+    const bool checkFirstByte = allowsBinary(luaL_optstring(L, 3, "bt"));
+    luaL_optstring(L, 2, nullptr);
     if (const int type = lua_type(L, 1); type != LUA_TSTRING && type != LUA_TNUMBER)
         luaL_checktype(L, 1, LUA_TFUNCTION);
-    if (lua_gettop(L) < modeIndex)
-        lua_settop(L, modeIndex);
-    lua_pushliteral(L, "t");
-    lua_replace(L, modeIndex);
-    readInPieces(L);
+    const bool withEnvironment = !lua_isnone(L, 4);
+    lua_settop(L, withEnvironment ? 4 : 3);
+    if (!withEnvironment)
+        pushCallersEnvironment(L);
+    readInPieces(L, checkFirstByte);
     const int arguments = lua_gettop(L);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
@@ -119,11 +195,26 @@ bool isStandardInput(const char* name) {
            file.st_ino == input.st_ino;
 }
 
-// Pushes the text chunk of the file named by argument 1 and returns true, or pushes the reason
-// and returns false. The file is read like every other file of the game (orv::readRegularFile):
-// a pipe or a device is refused rather than waited on. Without a name Lua would read standard
-// input: refused too.
-bool loadTextFile(lua_State* L) {
+// What Lua's file loader passes over before the chunk: a UTF-8 byte-order mark, then a first line
+// starting with '#' up to its newline, which stays so lines keep their numbers. A precompiled
+// chunk after such a line starts the text, as Lua reads it.
+std::string_view skipFileHeader(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    if (!text.starts_with('#'))
+        return text;
+    text.remove_prefix(std::min(text.find('\n'), text.size()));
+    if (text.size() > 1 && text[1] == LUA_SIGNATURE[0])
+        text.remove_prefix(1);
+    return text;
+}
+
+// Pushes the chunk of the file named by argument 1, loaded under `mode`, and returns true, or
+// pushes the reason and returns false. The file is read like every other file of the game
+// (orv::readRegularFile): a pipe or a device is refused rather than waited on. Without a name Lua
+// would read standard input: refused too.
+bool loadTextFile(lua_State* L, const char* mode) {
     const char* name = luaL_optstring(L, 1, nullptr);
     if (!name || isStandardInput(name)) {
         lua_pushliteral(L, "cannot read standard input");
@@ -137,18 +228,23 @@ bool loadTextFile(lua_State* L) {
         return false;
     }
     const std::string chunkName = std::string("@") + name;
-    return loadTextInPieces(L, text, chunkName.c_str()) == LUA_OK;
+    return loadPieces(L, skipFileHeader(text), chunkName.c_str(), mode) == LUA_OK;
 }
 
-// loadfile(name [, mode [, env]]): the mode is always text.
+// loadfile(name [, mode [, env]]).
 int loadTextFileChunk(lua_State* L) {
+    // The name is checked before the mode, as Lua's loadfile does.
+    luaL_optstring(L, 1, nullptr);
+    const char* mode = luaL_optstring(L, 2, nullptr);
     const bool withEnvironment = !lua_isnone(L, 3);
-    if (!loadTextFile(L)) {
+    if (!loadTextFile(L, mode)) {
         luaL_pushfail(L);
         lua_insert(L, -2);
         return 2;
     }
-    if (withEnvironment) {
+    if (!withEnvironment) {
+        takeCallersEnvironment(L);
+    } else {
         lua_pushvalue(L, 3);
         if (!lua_setupvalue(L, -2, 1))
             lua_pop(L, 1);
@@ -158,8 +254,9 @@ int loadTextFileChunk(lua_State* L) {
 
 int doTextFile(lua_State* L) {
     lua_settop(L, 1);
-    if (!loadTextFile(L))
+    if (!loadTextFile(L, nullptr))
         return lua_error(L);
+    takeCallersEnvironment(L);
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - 1;
 }
@@ -167,8 +264,7 @@ int doTextFile(lua_State* L) {
 } // namespace
 
 int loadTextInPieces(lua_State* L, std::string_view text, const char* chunkName) {
-    TextPieces pieces{text};
-    return lua_load(L, &readPiece, &pieces, chunkName, "t");
+    return loadPieces(L, text, chunkName, "t");
 }
 
 int restrictLoadersToText(lua_State* L) {

@@ -9,7 +9,9 @@ namespace lua::detail {
 // Replaces the base library's loaders ("load", "loadfile", "dofile") by ones that accept text
 // chunks only and read files only through orv::readRegularFile, never standard input. A
 // precompiled chunk is not checked by Lua and can corrupt the interpreter, so no road into the
-// state may take one. Needs the base library open; runs as a protected call's body.
+// state may take one. Otherwise they do as Lua's own, modes included, except that a chunk loaded
+// without an environment gets that of the code that loaded it (see pushCallersEnvironment).
+// Needs the base library open; runs as a protected call's body.
 int restrictLoadersToText(lua_State* L);
 
 // lua_load of a text chunk, handed to the parser in pieces with a look at the clock of the

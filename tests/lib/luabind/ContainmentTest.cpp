@@ -31,7 +31,7 @@ TEST(LuabindContainment, EveryLoaderRefusesPrecompiledChunks) {
     EXPECT_EQ(run(state, "assert(load(dumped, 'x', 'b') == nil and load(dumped, 'x', 'bt', {}) == nil)"),
               "success");
     // Text still loads, with the environment given or left out.
-    EXPECT_EQ(run(state, "assert(load('return 2')() == 2 and load('return x', 'c', 'b', {x = 3})() == 3)"),
+    EXPECT_EQ(run(state, "assert(load('return 2')() == 2 and load('return x', 'c', 'bt', {x = 3})() == 3)"),
               "success");
     EXPECT_EQ(run(state, "assert(load('return print')() == print)"), "success");
 

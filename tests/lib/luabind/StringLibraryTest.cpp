@@ -1,5 +1,7 @@
-// The layer's interruptible string functions, and load, give what Lua's own give, errors included.
+// The layer's interruptible string functions, and load, loadfile and dofile, give what Lua's own
+// give, errors included.
 #include "LuaTestSupport.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +57,23 @@ for _, chunk in ipairs({"return 1 + 1", "x =", 5, "return ...", long, long .. " 
 end
 try(run, pieces("return ", "4", "2")) try(run, pieces("return 1", {})) try(run, function() error("no") end)
 try(run, "return x", "env", "t", {x = 3}) try(run, pieces("return x"), "env", "t", {x = 4}) try(load)
+-- Modes as Lua reads them; precompiled chunks only where Lua refuses them too.
+for _, mode in ipairs({"b", "t", "bt", "x", 1}) do try(run, "return 2", "=m", mode) try(run, pieces("return ", "3"), nil, mode) end
+for _, mode in ipairs({"t", "x", ""}) do try(run, string.dump(run), "=d", mode) try(run, pieces("\27", "Lua"), nil, mode) end
+try(load, "return 1", nil, {}) try(load, "return 1", {}) try(load, {}, "n", {})
+-- Files (in the folder "files") with a '#' first line or a byte-order mark, and where their errors stand.
+local function runfile(...) local f, why = loadfile(...) if not f then return why end return f(7) end
+for _, name in ipairs({"hash", "bom", "bomhash", "hashonly", "late", "bomlate"}) do
+  local file = files .. "/" .. name .. ".lua"
+  try(runfile, file) try(runfile, file, "t", {x = 5}) try(runfile, file, "b") try(runfile, file, "t", nil) try(dofile, file)
+end
+try(runfile, files .. "/hashbinary.lua", "t") try(runfile, files .. "/hashbinary.lua", "x") try(runfile, files .. "/hash.lua", {})
 return table.concat(out, "\n")
 )lua";
 
-std::string surveyOf(lua_State* L) {
+std::string surveyOf(lua_State* L, const testsupport::TempFolder& files) {
+    lua_pushstring(L, files.path().c_str());
+    lua_setglobal(L, "files");
     if (luaL_loadstring(L, survey) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK)
         return std::string("failed: ") + lua_tostring(L, -1);
     std::size_t length = 0;
@@ -73,8 +88,16 @@ TEST(LuabindStringLibrary, PatternFunctionsAndRepGiveWhatLuasOwnGive) {
     luaL_openlibs(reference.get());
     lua::State state;
     state.open({lua::Library::base, lua::Library::string, lua::Library::table});
-    const std::string expected = surveyOf(reference.get());
-    const std::string got = surveyOf(state.handle());
+    const testsupport::TempFolder files;
+    files.write("hash.lua", "#!/usr/bin/env lua\nreturn ..., x, 1");
+    files.write("bom.lua", "\xEF\xBB\xBFreturn ..., x, 2");
+    files.write("bomhash.lua", "\xEF\xBB\xBF# first line\r\nreturn ..., x, 3");
+    files.write("hashonly.lua", "#!lua");
+    files.write("late.lua", "#!lua\nlocal a = ...\n\nerror('late ' .. tostring(x))\n");
+    files.write("bomlate.lua", "\xEF\xBB\xBF\nlocal a =\n\n= 1");
+    files.write("hashbinary.lua", "#!lua\n\x1bLua");
+    const std::string expected = surveyOf(reference.get(), files);
+    const std::string got = surveyOf(state.handle(), files);
     ASSERT_EQ(expected.find("failed:"), std::string::npos) << expected;
     std::size_t line = 0, at = 0;
     // Compared line by line, so a difference names its case.
