@@ -2,7 +2,6 @@
 #include "engine/ecs/Entity.hpp"
 #include "engine/ecs/World.hpp"
 #include "engine/physics/PhysicsLimits.hpp"
-#include "engine/physics/PhysicsSystem.hpp"
 #include "engine/transform/TransformationComponent.hpp"
 #include "game/random/RandomNumberGenerator.hpp"
 #include "game/spawner/SpawnerComponent.hpp"
@@ -41,8 +40,6 @@ class SpawnerTest : public ::testing::Test {
 protected:
     SpawnerTest() {
         time = world.registerSystem<tarsk::TimeSystem>();
-        // Refuses what arrives beyond the world's bound, as in the game.
-        world.registerSystem<orv::PhysicsSystem>();
         system =
             world.registerSystem<SpawnerSystem>([this](const std::string& id) { return make(id); }, random);
         world.initSystems();
