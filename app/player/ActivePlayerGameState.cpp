@@ -37,8 +37,19 @@ const char* const PlayerWorldContainerKey = "PlayerWorldContainer";
 const char* const PlayerDataKey = "PlayerData";
 const char* const MissionsDataKey = "Missions_Data";
 
-// Arriving on top of the portal would touch it again: the player steps out below it.
+// Arriving on top of the portal would touch it again: the player steps out below it, or above
+// it where below lies past the world's edge. The shipped portal's body spans from its position
+// to 0.5 above it, the player's 0.1 either way (each with Box2D's 0.01 skin): 2 keeps them apart.
 constexpr float ArrivalOffsetY = 2.f;
+
+// Where a traveller through the portal at `portal` is set down: clear of it, within the world.
+sf::Vector2f arrivalAt(sf::Vector2f portal) {
+    const float below = portal.y + ArrivalOffsetY;
+    const float y = below > orv::PhysicsLimits::maxCoordinate ? portal.y - ArrivalOffsetY : below;
+    // Holds only a portal that itself lies past the edge.
+    const b2Vec2 within = orv::clampToBound({portal.x, y}, "the portal's arrival point");
+    return {within.x, within.y};
+}
 
 } // namespace
 
@@ -224,10 +235,7 @@ void ActivePlayerGameState::travel() {
     sf::Vector2f portal{0.f, 0.f};
     if (const LocalPortalSystem* portals = target->getWorld()->findSystem<LocalPortalSystem>())
         portal = portals->findPortal(travelPortal);
-    // Below a portal at the world's edge the arrival stops at the edge, as any body does.
-    const b2Vec2 below =
-        orv::clampToBound({portal.x, portal.y + ArrivalOffsetY}, "the portal's arrival point");
-    const sf::Vector2f arrival{below.x, below.y};
+    const sf::Vector2f arrival = arrivalAt(portal);
 
     auto* transform = player->getComponent<orv::TransformationComponent>();
     worlds.moveEntityWithCallback(travelWorld, player,

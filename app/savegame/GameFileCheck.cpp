@@ -5,7 +5,9 @@
 #include "engine/common/JsonNumber.hpp"
 #include "engine/common/JsonWhere.hpp"
 #include "engine/ecs/WorldContainer.hpp"
+#include "engine/physics/PhysicsLimits.hpp"
 #include "engine/serialization/BlueprintManager.hpp"
+#include "engine/transform/TransformationComponent.hpp"
 #include "game/checks/EntityContentCheck.hpp"
 #include "game/content/Identifiers.hpp"
 #include "game/portals/PortalComponent.hpp"
@@ -55,6 +57,14 @@ void GameFileCheck::check(LoadedSavegame& savegame) const {
 void GameFileCheck::checkEntity(const nlohmann::json& components, orv::WorldManager& worlds) const {
     const nlohmann::json resolved = blueprints.resolveComponents(components);
     references.check(resolved);
+    // The world ends at the bound for every entity, with a body or without, in every world.
+    if (const nlohmann::json* transform = orv::findMember(resolved, orv::TransformationComponent::Name))
+        orv::readUnderKey(orv::TransformationComponent::Name, [&] {
+            orv::readUnderKey("position", [&] {
+                const sf::Vector2f at = orv::TransformationComponent::fromJson(*transform)->getPositionXY();
+                orv::checkCoordinate({at.x, at.y}, "the entity's position");
+            });
+        });
     const nlohmann::json* portal = orv::findMember(resolved, id::component::portal);
     if (!portal)
         return;

@@ -11,8 +11,9 @@ namespace tarsk {
 class EntityContentCheck;
 
 // What a game file names, checked once its worlds are built and before anyone plays in them:
-// every entity's records as its blueprint completes them, the player's own, every portal's
-// target world and the player's world, which must hold what a player needs.
+// every entity's records as its blueprint completes them, the player's own, every entity's
+// position (within the world's bound), every portal's target world and the player's world, which
+// must hold what a player needs.
 class GameFileCheck {
 public:
     GameFileCheck(const EntityContentCheck& references, const orv::BlueprintManager& blueprints)

@@ -2,6 +2,7 @@
 
 #include "engine/ecs/Entity.hpp"
 #include "engine/ecs/World.hpp"
+#include "engine/physics/PhysicsLimits.hpp"
 #include "engine/resources/RequiredJsonValue.hpp"
 #include "engine/transform/TransformationComponent.hpp"
 #include "game/json/JsonObject.hpp"
@@ -104,7 +105,11 @@ sf::Vector2f SpawnerComponent::spawnPosition(sf::Vector2f centre, float distance
     const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
     if (length >= Epsilon)
         offset /= length;
-    return centre + offset * distance;
+    // A spawner at the world's edge spawns at the edge rather than past it, where its world
+    // would refuse the entity.
+    const sf::Vector2f point = centre + offset * distance;
+    const b2Vec2 within = orv::clampToBound({point.x, point.y}, "the spawn point");
+    return {within.x, within.y};
 }
 
 void SpawnerComponent::spawn(orv::World& world, const EntityMaker& makeEntity,

@@ -54,7 +54,8 @@ public:
     sf::Time getElapsed() const { return elapsed; }
     bool isInitialSpawnPending() const { return initialSpawnPending; }
 
-    // Where spawn() would place an entity for the given draws, around the given centre.
+    // Where spawn() would place an entity for the given draws, around the given centre, held
+    // within +-orv::PhysicsLimits::maxCoordinate.
     static sf::Vector2f spawnPosition(sf::Vector2f centre, float distance, float angleDegrees);
 
 private:

@@ -54,6 +54,11 @@ Json add(const std::string& path, const Json& value) {
     return {{"op", "add"}, {"path", path}, {"value", value}};
 }
 
+// A lamp with no body, far past the world's edge.
+const Json farLight = Json::parse(R"({"components": {"transform": {"position": [5e6, 5e6, 0.0]},
+    "light": {"initalPositionOffset.x": 0.0, "initalPositionOffset.y": 0.0, "light": {"light_type": "PointSpotLight",
+    "color.r": 255, "color.g": 170, "color.b": 100, "color.a": 255, "radius": 6.0, "focus": 0.1}}}})");
+
 const Json voidWorld = Json::parse(R"({"_id": 2, "_isActive": false, "_name": "Void", "entities": [],
                                        "systems_local": []})");
 
@@ -62,6 +67,10 @@ TEST(GameFileChecks, ABadReferenceOrValueKeepsThePlayerAtTheMenuNamingThePlace) 
     const auto [portal, portalPath] = islandEntityWith("portal");
     const Json spawner = Json::parse(R"({"entityIdToSpawn": "item_base", "timeBetweenSpawnEvents": 1000,
         "spawnProbability": 1.0, "spawnCount": 1, "spawnRadius": 1.0, "maxConcurrentlySpawnedEntities": 1})");
+    // A lamp past the edge, also in a world that simulates nothing.
+    Json farVoid = voidWorld;
+    farVoid["entities"].push_back(farLight);
+    const std::string beyond = "physics: the entity's position lies beyond 1e6 world units";
     const std::vector<std::pair<Json, std::string>> cases = {
         {Json::array({add(speaker + "DialogueSenderComponent/DialogueFactoryId", "NOBODY")}),
          speakerPath + "DialogueSenderComponent.DialogueFactoryId: no dialogue \"NOBODY\""},
@@ -77,6 +86,12 @@ TEST(GameFileChecks, ABadReferenceOrValueKeepsThePlayerAtTheMenuNamingThePlace) 
          "PlayerWorldContainer: the world 2 (\"Void\") lacks what a player needs: RenderSystem"},
         {Json::array({add("/PlayerData/components/physics/fixtureDef.density", 1e-40)}),
          "PlayerData.components.physics: physics: the body's mass "},
+        {Json::array({add("/global/worldContainers/1/entities/0", farLight)}),
+         "global.worldContainers[1].entities[0].components.transform.position: " + beyond},
+        {Json::array({add("/global/worldContainers/-", farVoid)}),
+         "global.worldContainers[2].entities[0].components.transform.position: " + beyond},
+        {Json::array({add("/PlayerData/components/transform/position", Json::array({3e6, 0.0, 0.0}))}),
+         "PlayerData.components.transform.position: " + beyond},
         {Json::array({add("/Missions_Data/Mission_Demo_Kill_Some_Frogs/_state", 99)}),
          "Missions_Data.Mission_Demo_Kill_Some_Frogs._state: no mission state 99"},
         // Waiting for an ending the mission does not have.

@@ -13,6 +13,7 @@
 #include "engine/ecs/WorldManager.hpp"
 #include "engine/physics/PhysicsComponent.hpp"
 #include "engine/physics/PhysicsSystem.hpp"
+#include "engine/serialization/SerializationManager.hpp"
 #include "engine/transform/TransformationComponent.hpp"
 #include "game/combat/FighterComponent.hpp"
 #include "game/dialogue/DialogueReceiverComponent.hpp"
@@ -97,14 +98,30 @@ struct ActivePlayer : testing::Test {
                                                       }));
     }
 
-    // A portal into world `targetWorld`, arriving at portal `targetPortal` there.
+    // The shipped portal, with its body, leading to portal `target.second` in world `target.first`.
     const orv::Entity* addPortal(std::uint32_t worldId, std::uint64_t id, sf::Vector2f at,
                                  tarsk::PortalComponent::Target target, bool hasTarget) {
-        auto portal = std::make_unique<orv::Entity>();
-        portal->addComponent<orv::TransformationComponent>()->setPosition({at.x, at.y, 0.f});
-        portal->addComponent<tarsk::PortalComponent>(id, target, hasTarget);
+        auto portal = root().getSerializationManager().entityFromJson(
+            {{"components",
+              {{"blueprint", {{"type", "purple_portal"}}},
+               {"portal",
+                {{"id", id},
+                 {"hasTarget", hasTarget},
+                 {"target_world", target.first},
+                 {"target_id", target.second}}},
+               {"transform", {{"position", {at.x, at.y, 0.0}}}}}}});
         portal->init();
         return world(worldId).addEntity(std::move(portal));
+    }
+
+    // Frames as the game runs them: the running worlds step, then the player's state updates.
+    void play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            for (orv::WorldContainer* container : savegame.worldManager->getActiveWorldContainers())
+                container->getWorld()->getSystem<orv::PhysicsSystem>()->setTimeStep(sf::seconds(1.f / 60.f));
+            savegame.worldManager->update();
+            harness->frame();
+        }
     }
 
     static apptest::RootHarness* harness;
@@ -173,15 +190,20 @@ TEST_F(ActivePlayer, ThePortalTouchedLastTakesThePlayerAndCameraAcross) {
     EXPECT_TRUE(savegame.data["Missions_Data"].is_object());
 }
 
-TEST_F(ActivePlayer, APortalAtTheWorldsEdgeSetsThePlayerDownAtTheEdge) {
-    const orv::Entity* toEdge = addPortal(0, 1, {3.f, 3.f}, {1, 7}, true);
+TEST_F(ActivePlayer, PortalsAtTheWorldsEdgeSetThePlayerDownClearOfTheTargetWithinTheWorld) {
+    addPortal(0, 1, {3.f, 1e6f}, {1, 7}, true);
     addPortal(1, 7, {4.f, 1e6f}, {0, 1}, true);
     start();
-    player().getComponent<orv::PhysicsComponent>()->contactBegin.emit(toEdge);
-    harness->frame();
-    EXPECT_EQ(player().getWorld(), &world(1));
+    // Stepping onto the island's portal.
+    player().getComponent<orv::TransformationComponent>()->setPositionXY({3.f, 1e6f - 0.2f});
+    play(2);
+    ASSERT_EQ(player().getWorld(), &world(1));
+    // Below the dungeon's portal lies past the edge: the player steps out above it.
     EXPECT_EQ(player().getComponent<orv::TransformationComponent>()->getPositionXY(),
-              sf::Vector2f(4.f, 1e6f));
+              sf::Vector2f(4.f, 1e6f - 2.f));
+    play(10);
+    EXPECT_EQ(player().getWorld(), &world(1));
+    EXPECT_FALSE(state->isTravelPending());
 }
 
 TEST_F(ActivePlayer, APortalIntoAMissingWorldLeavesThePlayerWhereItIs) {

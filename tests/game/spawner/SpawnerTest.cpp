@@ -1,6 +1,7 @@
 #include "engine/common/JsonError.hpp"
 #include "engine/ecs/Entity.hpp"
 #include "engine/ecs/World.hpp"
+#include "engine/physics/PhysicsLimits.hpp"
 #include "engine/transform/TransformationComponent.hpp"
 #include "game/random/RandomNumberGenerator.hpp"
 #include "game/spawner/SpawnerComponent.hpp"
@@ -240,6 +241,25 @@ TEST_F(SpawnerTest, AnEntityTheWorldRefusesStopsTheSpawnerAndTheGameGoesOn) {
               "spawner stopped: cannot spawn \"FROG\": no body for it\n");
     EXPECT_EQ(made, std::vector<std::string>{Frog});
     EXPECT_EQ(world.getEntities().size(), 1u);
+}
+
+TEST_F(SpawnerTest, ASpawnerAtTheWorldsEdgeKeepsSpawningWithinIt) {
+    SpawnerComponent* spawner = addSpawner(frogSettings(1.f, 1), {999999.f, -999999.f});
+    std::vector<sf::Vector2f> places;
+    testing::internal::CaptureStdout();
+    frame(sf::milliseconds(16));
+    for (int i = 0; i < 12 && spawner->getTracked().size() == 1; ++i) {
+        places.push_back(
+            spawner->getTracked()[0]->getComponent<orv::TransformationComponent>()->getPositionXY());
+        removeFromWorld(spawner->getTracked()[0]);
+        event();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(places.size(), 12u);
+    for (const sf::Vector2f& at : places) {
+        EXPECT_LE(std::abs(at.x), orv::PhysicsLimits::maxCoordinate) << std::to_string(at.x);
+        EXPECT_LE(std::abs(at.y), orv::PhysicsLimits::maxCoordinate) << std::to_string(at.y);
+    }
 }
 
 TEST(SpawnerPlacementTest, OffsetPointsAlongTheAngleAtTheDrawnDistance) {
