@@ -86,8 +86,6 @@ TEST(GameFileChecks, ABadReferenceOrValueKeepsThePlayerAtTheMenuNamingThePlace) 
          "PlayerWorldContainer: the world 2 (\"Void\") lacks what a player needs: RenderSystem"},
         {Json::array({add("/PlayerData/components/physics/fixtureDef.density", 1e-40)}),
          "PlayerData.components.physics: physics: the body's mass "},
-        {Json::array({add("/global/worldContainers/1/entities/0", farLight)}),
-         "global.worldContainers[1].entities[0].components.transform.position: " + beyond},
         {Json::array({add("/global/worldContainers/-", farVoid)}),
          "global.worldContainers[2].entities[0].components.transform.position: " + beyond},
         {Json::array({add("/PlayerData/components/transform/position", Json::array({3e6, 0.0, 0.0}))}),

@@ -114,11 +114,10 @@ struct ActivePlayer : testing::Test {
         return world(worldId).addEntity(std::move(portal));
     }
 
-    // Frames as the game runs them: the running worlds step, then the player's state updates.
+    // Frames as the game runs them: the running worlds find their contacts, then the player's
+    // state updates.
     void play(int frames) {
         for (int i = 0; i < frames; ++i) {
-            for (orv::WorldContainer* container : savegame.worldManager->getActiveWorldContainers())
-                container->getWorld()->getSystem<orv::PhysicsSystem>()->setTimeStep(sf::seconds(1.f / 60.f));
             savegame.worldManager->update();
             harness->frame();
         }

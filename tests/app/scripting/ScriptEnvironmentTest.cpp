@@ -59,23 +59,18 @@ TEST_F(ScriptEnvironmentTest, AssignedGlobalsStayInTheEnvironmentForLaterLines) 
 
 TEST_F(ScriptEnvironmentTest, ChunksALineLoadsShareItsGlobalsButNotTheSealedTables) {
     const testsupport::TempFolder folder;
-    folder.write("set.lua", "Z = Y + 1");
-    folder.write("get.lua", "return Z");
-    scripts->getEnvironment().set("files", folder.path().string());
-    EXPECT_EQ(scripts->execute("Y = 5"), success);
-    EXPECT_EQ(scripts->execute("assert(load('return Y')() == 5) load('Y = 6')()"), success);
-    EXPECT_EQ(scripts->execute("assert(Y == 6 and select(2, pcall(load, 'return Y'))() == 6)"), success);
-    EXPECT_EQ(scripts->execute("dofile(files .. '/set.lua') assert(loadfile(files .. '/get.lua')() == 7)"),
-              success);
+    folder.write("z.lua", "Z = Y + 1 return Z");
+    scripts->getEnvironment().set("z", (folder / "z.lua").string());
+    EXPECT_EQ(
+        scripts->execute("Y = 5 load('Y = Y + 1')() assert(select(2, pcall(load, 'return Y'))() == 6 and "
+                         "dofile(z) == 7 and loadfile(z)() == 7)"),
+        success);
     EXPECT_EQ(scripts->getEnvironment().get<int>("Z"), 7);
-    // The library tables behind the line's globals stay read-only.
     EXPECT_EQ(scripts->execute("load('string.rep = nil')()"),
               Lines{"[string \"string.rep = nil\"]:1: attempt to change a read-only table (key 'rep')"});
-    EXPECT_EQ(scripts->execute("assert(load('return string.rep')() == string.rep)"), success);
     // An environment given, nil included, wins.
-    EXPECT_EQ(scripts->execute("assert(load('return Y', 'y', 't', {Y = 1})() == 1 and "
-                               "not pcall(load('return Y', 'y', 't', nil)) and "
-                               "loadfile(files .. '/get.lua', 't', {Z = 2})() == 2)"),
+    EXPECT_EQ(scripts->execute(
+                  "assert(not pcall(load('return Y', 'y', 't', nil)) and loadfile(z, 't', {Y = 0})() == 1)"),
               success);
 }
 

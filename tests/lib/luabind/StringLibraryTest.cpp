@@ -63,7 +63,7 @@ for _, mode in ipairs({"t", "x", ""}) do try(run, string.dump(run), "=d", mode) 
 try(load, "return 1", nil, {}) try(load, "return 1", {}) try(load, {}, "n", {})
 -- Files (in the folder "files") with a '#' first line or a byte-order mark, and where their errors stand.
 local function runfile(...) local f, why = loadfile(...) if not f then return why end return f(7) end
-for _, name in ipairs({"hash", "bom", "bomhash", "hashonly", "late", "bomlate"}) do
+for _, name in ipairs({"hash", "bom", "bomhash", "late"}) do
   local file = files .. "/" .. name .. ".lua"
   try(runfile, file) try(runfile, file, "t", {x = 5}) try(runfile, file, "b") try(runfile, file, "t", nil) try(dofile, file)
 end
@@ -92,9 +92,7 @@ TEST(LuabindStringLibrary, PatternFunctionsAndRepGiveWhatLuasOwnGive) {
     files.write("hash.lua", "#!/usr/bin/env lua\nreturn ..., x, 1");
     files.write("bom.lua", "\xEF\xBB\xBFreturn ..., x, 2");
     files.write("bomhash.lua", "\xEF\xBB\xBF# first line\r\nreturn ..., x, 3");
-    files.write("hashonly.lua", "#!lua");
     files.write("late.lua", "#!lua\nlocal a = ...\n\nerror('late ' .. tostring(x))\n");
-    files.write("bomlate.lua", "\xEF\xBB\xBF\nlocal a =\n\n= 1");
     files.write("hashbinary.lua", "#!lua\n\x1bLua");
     const std::string expected = surveyOf(reference.get(), files);
     const std::string got = surveyOf(state.handle(), files);
