@@ -22,8 +22,8 @@ struct LoadedSavegame;
 // The one environment console lines run in. Globals a line assigns stay here for later lines;
 // reads fall through to the interpreter's globals. It publishes "player", "camera" and
 // "savegame" (an opaque value) and the function "ref", which turns the printed address of an
-// entity back into the entity. The game writes them raw: a metatable that a line gives the
-// environment never runs for them.
+// entity back into the entity, and holds loaders of its own (see lua::Environment::over). The game
+// writes them raw: a metatable that a line gives the environment never runs for them.
 class ScriptEnvironment {
 public:
     using OutputSignal = smartsignals::Signal<void(const std::vector<std::string>&)>;

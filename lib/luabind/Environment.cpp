@@ -1,5 +1,7 @@
 #include "luabind/Environment.hpp"
 
+#include "luabind/TextChunks.hpp"
+
 #include <cstring>
 
 namespace lua {
@@ -16,7 +18,10 @@ Environment Environment::over(const Table& fallback) {
     fallback.push(L);
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
-    return Environment(Reference(L, -1));
+    Environment environment{Reference(L, -1)};
+    fallback.push(L);
+    detail::runProtected(L, &detail::bindLoaders, 2, 0);
+    return environment;
 }
 
 void Environment::setOn(const Function& chunk) const {

@@ -14,7 +14,9 @@ public:
     // Uses an existing table as an environment.
     explicit Environment(Reference table);
 
-    // A new empty environment over `fallback`.
+    // A new environment over `fallback`. Where the fallback holds the text-only loaders
+    // ("load", "loadfile", "dofile"), it gets its own, which give a chunk loaded without an
+    // environment this one.
     static Environment over(const Table& fallback);
 
     // Makes this the chunk's _ENV. Throws lua::error for a function without an _ENV upvalue

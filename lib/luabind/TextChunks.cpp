@@ -21,10 +21,10 @@ namespace {
 // The parser takes this much of a chunk between two looks at the clock.
 constexpr std::size_t pieceSize = 4096;
 
-// Lua tells a precompiled chunk from text by its first byte alone. Where the mode lets lua_load
-// take one, the reader refuses it before the parser sees that byte, with these words; elsewhere
-// lua_load refuses it itself, in its own.
-constexpr const char* binaryRefusal = "attempt to load a binary chunk (mode is 't')";
+// Lua tells a precompiled chunk from text by its first byte alone. Where the mode given lets
+// lua_load take one, the reader refuses it before the parser sees that byte, with these words;
+// where the mode given refuses it, lua_load does so itself, naming that mode.
+constexpr const char* binaryRefusal = "binary chunks are not loaded";
 
 // Whether lua_load would take a precompiled chunk under `mode` (none reads as "bt").
 bool allowsBinary(const char* mode) {
@@ -54,38 +54,28 @@ const char* readPiece(lua_State* L, void* data, std::size_t* size) {
     return piece.empty() ? nullptr : piece.data();
 }
 
-int loadPieces(lua_State* L, std::string_view text, const char* chunkName, const char* mode) {
-    TextPieces pieces{text, allowsBinary(mode)};
+int loadPieces(lua_State* L, std::string_view text, const char* chunkName, const char* mode,
+               bool checkFirstByte) {
+    TextPieces pieces{text, checkFirstByte};
     return lua_load(L, &readPiece, &pieces, chunkName, mode);
 }
 
-// Pushes the environment of the code that called the running loader and returns true, or pushes
-// nothing and returns false. That environment is the _ENV upvalue of the nearest Lua function on
-// the call stack that has one, C functions such as pcall in between passed over: a console line
-// and what it loads share the line's globals, while the sealed tables behind them stay read-only.
-// Without such a function the chunk keeps the global table, as Lua's own loaders give it.
-bool pushCallersEnvironment(lua_State* L) {
-    luaL_checkstack(L, 2, "caller's environment");
-    lua_Debug frame{};
-    for (int level = 1; lua_getstack(L, level, &frame); ++level) {
-        lua_getinfo(L, "f", &frame);
-        if (!lua_iscfunction(L, -1)) {
-            for (int upvalue = 1; const char* name = lua_getupvalue(L, -1, upvalue); ++upvalue) {
-                if (std::strcmp(name, "_ENV") == 0) {
-                    lua_remove(L, -2);
-                    return true;
-                }
-                lua_pop(L, 1);
-            }
-        }
-        lua_pop(L, 1);
-    }
-    return false;
+int loadPieces(lua_State* L, std::string_view text, const char* chunkName, const char* mode) {
+    return loadPieces(L, text, chunkName, mode, allowsBinary(mode));
 }
 
-// Gives the chunk on top of the stack the environment of the code calling the loader.
-void takeCallersEnvironment(lua_State* L) {
-    if (pushCallersEnvironment(L) && !lua_setupvalue(L, -2, 1))
+// A loader bound to an environment (see bindLoaders) holds it as upvalue `slot`; the global
+// table's loaders hold none, and their chunks keep the globals lua_load gives them.
+bool pushBoundEnvironment(lua_State* L, int slot) {
+    if (lua_isnone(L, lua_upvalueindex(slot)))
+        return false;
+    lua_pushvalue(L, lua_upvalueindex(slot));
+    return true;
+}
+
+// Gives the chunk on top of the stack the environment its loader is bound to.
+void takeBoundEnvironment(lua_State* L) {
+    if (pushBoundEnvironment(L, 1) && !lua_setupvalue(L, -2, 1))
         lua_pop(L, 1);
 }
 
@@ -166,7 +156,7 @@ void readInPieces(lua_State* L, bool checkFirstByte) {
 
 // load(chunk [, name [, mode [, env]]]) through the original (upvalue 1), the chunk handed over in
 // pieces and never a precompiled one. Without an environment (load tells a nil one from none)
-// the chunk gets its caller's.
+// the chunk gets the one the loader is bound to (upvalue 2), if any.
 int loadAsText(lua_State* L) {
     // Checked before the arguments are filled up, in the order of Lua's load, so the messages
     // are its own.
@@ -177,7 +167,7 @@ int loadAsText(lua_State* L) {
     const bool withEnvironment = !lua_isnone(L, 4);
     lua_settop(L, withEnvironment ? 4 : 3);
     if (!withEnvironment)
-        pushCallersEnvironment(L);
+        pushBoundEnvironment(L, 2);
     readInPieces(L, checkFirstByte);
     const int arguments = lua_gettop(L);
     lua_pushvalue(L, lua_upvalueindex(1));
@@ -231,7 +221,7 @@ bool loadTextFile(lua_State* L, const char* mode) {
     return loadPieces(L, skipFileHeader(text), chunkName.c_str(), mode) == LUA_OK;
 }
 
-// loadfile(name [, mode [, env]]).
+// loadfile(name [, mode [, env]]); bound to an environment by upvalue 1, if any.
 int loadTextFileChunk(lua_State* L) {
     // The name is checked before the mode, as Lua's loadfile does.
     luaL_optstring(L, 1, nullptr);
@@ -243,7 +233,7 @@ int loadTextFileChunk(lua_State* L) {
         return 2;
     }
     if (!withEnvironment) {
-        takeCallersEnvironment(L);
+        takeBoundEnvironment(L);
     } else {
         lua_pushvalue(L, 3);
         if (!lua_setupvalue(L, -2, 1))
@@ -252,11 +242,12 @@ int loadTextFileChunk(lua_State* L) {
     return 1;
 }
 
+// dofile(name); bound to an environment by upvalue 1, if any.
 int doTextFile(lua_State* L) {
     lua_settop(L, 1);
     if (!loadTextFile(L, nullptr))
         return lua_error(L);
-    takeCallersEnvironment(L);
+    takeBoundEnvironment(L);
     lua_call(L, 0, LUA_MULTRET);
     return lua_gettop(L) - 1;
 }
@@ -264,7 +255,8 @@ int doTextFile(lua_State* L) {
 } // namespace
 
 int loadTextInPieces(lua_State* L, std::string_view text, const char* chunkName) {
-    return loadPieces(L, text, chunkName, "t");
+    // Nobody asked for mode "t" here: the refusal is the reader's, which names none.
+    return loadPieces(L, text, chunkName, "t", true);
 }
 
 int restrictLoadersToText(lua_State* L) {
@@ -278,6 +270,26 @@ int restrictLoadersToText(lua_State* L) {
     lua_setglobal(L, "loadfile");
     lua_pushcfunction(L, &doTextFile);
     lua_setglobal(L, "dofile");
+    return 0;
+}
+
+int bindLoaders(lua_State* L) {
+    const struct {
+        const char* name;
+        lua_CFunction loader;
+    } loaders[] = {{"load", &loadAsText}, {"loadfile", &loadTextFileChunk}, {"dofile", &doTextFile}};
+    for (const auto& [name, loader] : loaders) {
+        lua_getfield(L, 2, name);
+        if (lua_tocfunction(L, -1) == loader) {
+            lua_pushstring(L, name);
+            // load calls through the original Lua load, its first upvalue.
+            const int original = loader == &loadAsText && lua_getupvalue(L, -2, 1) ? 1 : 0;
+            lua_pushvalue(L, 1);
+            lua_pushcclosure(L, loader, original + 1);
+            lua_rawset(L, 1);
+        }
+        lua_pop(L, 1);
+    }
     return 0;
 }
 

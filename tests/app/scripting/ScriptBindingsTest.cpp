@@ -135,7 +135,7 @@ TEST_F(ScriptBindingsTest, ALineCannotHurtTheGameOrOtherLines) {
     // Precompiled code never loads.
     EXPECT_EQ(
         scripts->execute("local f, why = load(string.dump(function() end)) assert(f == nil) error(why, 0)"),
-        Lines{"attempt to load a binary chunk (mode is 't')"});
+        Lines{"binary chunks are not loaded"});
     // The shared tables stay as they are for every script.
     for (const char* change : {"game.Vec2f.x = 1", "game.Vec2f = nil", "game.DayTime.hour = nil",
                                "string.rep = nil", "_G.tostring = nil", "rawset(game, 'Vec2f', 1)"})

@@ -66,6 +66,13 @@ TEST_F(ScriptEnvironmentTest, ChunksALineLoadsShareItsGlobalsButNotTheSealedTabl
                          "dofile(z) == 7 and loadfile(z)() == 7)"),
         success);
     EXPECT_EQ(scripts->getEnvironment().get<int>("Z"), 7);
+    // As deep down as a line can call, within its second: a recursion over locals holds no
+    // environment to find.
+    EXPECT_EQ(scripts->execute(
+                  "local l, lf, df, file = load, loadfile, dofile, z "
+                  "local function r(n) if n == 0 then return l('return Y')() + lf(file)() + df(file) end "
+                  "return (r(n - 1)) end assert(r(100000) == 20)"),
+              success);
     EXPECT_EQ(scripts->execute("load('string.rep = nil')()"),
               Lines{"[string \"string.rep = nil\"]:1: attempt to change a read-only table (key 'rep')"});
     // An environment given, nil included, wins.

@@ -110,7 +110,7 @@ TEST(LuabindErrorBoundary, BinaryChunksAreRefused) {
     const std::string bytes = state.globals().get<std::string>("dumped");
     const lua::LoadResult chunk = state.load(bytes);
     EXPECT_FALSE(chunk);
-    EXPECT_NE(chunk.message().find("attempt to load a binary chunk"), std::string::npos) << chunk.message();
+    EXPECT_EQ(chunk.message(), "binary chunks are not loaded");
 }
 
 TEST(LuabindErrorBoundary, FunctionCallThrowsTheErrorTextAndKeepsTheStackBalanced) {
