@@ -58,6 +58,10 @@ void replaceFile(const std::filesystem::path& file, std::string_view text) {
         throw std::runtime_error("cannot write " + file.string() + ": " + reason);
     };
 
+    // Writers killed mid-write (kill -9, a power cut) left their temporary files behind. Gone
+    // first, so the names they took are free again for this write.
+    removeStaleTemporaries(file);
+
     {
         FileDescriptor out(createTemporary(file, temporary));
         if (out.get() < 0)
@@ -84,9 +88,6 @@ void replaceFile(const std::filesystem::path& file, std::string_view text) {
     if (directory.get() < 0 || ::fsync(directory.get()) != 0)
         throw std::runtime_error("cannot write " + file.string() + ": flushing the folder " +
                                  folder.string() + " failed: " + lastError());
-
-    // Writers killed mid-write (kill -9, a power cut) left their temporary files behind.
-    removeStaleTemporaries(file);
 }
 
 } // namespace orv

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <iterator>
 #include <sys/stat.h>
@@ -118,22 +119,32 @@ TEST(SettingsFile, WhatStandsAtATemporaryNameIsNeitherFollowedNorReused) {
     EXPECT_EQ(file.load(), json::parse(R"({"kept": false})"));
 }
 
-TEST(SettingsFile, TemporariesOfWritersThatDiedGoWithTheNextWrite) {
+TEST(SettingsFile, TemporariesOfWritersThatDiedGoWithTheNextWriteButNeverALiveOnes) {
     testsupport::TempFolder folder;
     testsupport::TempFolder elsewhere;
     elsewhere.write("victim", "untouched");
-    // No process has an id past the kernel's largest; the parent of this one runs.
+    // No process has an id past the kernel's largest; the parent of this one runs; this one
+    // started after 2001.
     const std::string dead = "settings.json.tmp-2147483647-",
-                      running = "settings.json.tmp-" + std::to_string(::getppid()) + "-0";
+                      running = "settings.json.tmp-" + std::to_string(::getppid()) + "-0",
+                      mine = "settings.json.tmp-" + std::to_string(::getpid()) + "-7";
     folder.write(dead + "0", "{\"half\": ");
     std::filesystem::create_symlink(elsewhere / "victim", folder / (dead + "1"));
     folder.write(running, "{}");
+    folder.write(mine, "{}");
     folder.write("other.json.tmp-2147483647-0", "{}");
+    for (const std::string& name :
+         {dead + "0", dead + "1", running, mine, std::string("other.json.tmp-2147483647-0")}) {
+        const timespec in2001[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (folder / name).c_str(), in2001, AT_SYMLINK_NOFOLLOW), 0) << name;
+    }
+    // Written just now, as by a live writer in a process this one cannot see.
+    folder.write(dead + "2", "{\"half\": ");
     tarsk::SettingsFile(folder / "settings.json").save(json{{"a", 1}});
-    for (const std::string& gone : {dead + "0", dead + "1"})
+    for (const std::string& gone : {dead + "0", dead + "1", mine})
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / gone))) << gone;
-    EXPECT_TRUE(std::filesystem::exists(folder / running) &&
-                std::filesystem::exists(folder / "other.json.tmp-2147483647-0"));
+    for (const std::string& kept : {dead + "2", running, std::string("other.json.tmp-2147483647-0")})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
     EXPECT_EQ(elsewhere.read("victim"), "untouched");
 }
 
