@@ -17,12 +17,18 @@ namespace lua {
 
 namespace detail {
 
+// Appended piece by piece: GCC 12 at -O3 takes the inlined operator+ for an overlapping copy
+// (-Wrestrict).
 template <class K>
 std::string keyText(const K& key) {
+    const bool integral = std::is_integral_v<K>;
+    std::string text(1, integral ? '[' : '\'');
     if constexpr (std::is_integral_v<K>)
-        return "[" + std::to_string(key) + "]";
+        text.append(std::to_string(key));
     else
-        return "'" + std::string(key) + "'";
+        text.append(key);
+    text.push_back(integral ? ']' : '\'');
+    return text;
 }
 
 template <class K>
