@@ -82,7 +82,8 @@ std::optional<std::chrono::nanoseconds> processStart() {
 }
 
 // Whether the temporary at `path`, written by `writer`, was left by a writer that died.
-bool isStale(const std::filesystem::path& path, pid_t writer, std::chrono::nanoseconds now) {
+bool isStale(const std::filesystem::path& path, pid_t writer, std::chrono::nanoseconds now,
+             const std::optional<std::chrono::nanoseconds>& started) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0)
         return false;
@@ -91,7 +92,6 @@ bool isStale(const std::filesystem::path& path, pid_t writer, std::chrono::nanos
         return false;
     if (writer != ::getpid())
         return !runs(writer);
-    const std::optional<std::chrono::nanoseconds> started = processStart();
     return started && modified < *started;
 }
 
@@ -102,7 +102,8 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     if (folder.empty())
         folder = ".";
     const std::string prefix = file.filename().string() + ".tmp-";
-    const std::optional<std::chrono::nanoseconds> now = clockTime(CLOCK_REALTIME);
+    // Read once a sweep, not once a name: the folder may hold any number of them.
+    const std::optional<std::chrono::nanoseconds> now = clockTime(CLOCK_REALTIME), started = processStart();
     if (!now)
         return;
     std::error_code error;
@@ -110,7 +111,7 @@ void removeStaleTemporaries(const std::filesystem::path& file) {
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::filesystem::path& path = entries->path();
         const std::optional<pid_t> writer = writerOf(path.filename().native(), prefix);
-        if (!writer || !isStale(path, *writer, *now))
+        if (!writer || !isStale(path, *writer, *now, started))
             continue;
         // unlink removes a link itself and refuses a folder.
         ::unlink(path.c_str());

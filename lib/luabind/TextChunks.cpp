@@ -60,10 +60,6 @@ int loadPieces(lua_State* L, std::string_view text, const char* chunkName, const
     return lua_load(L, &readPiece, &pieces, chunkName, mode);
 }
 
-int loadPieces(lua_State* L, std::string_view text, const char* chunkName, const char* mode) {
-    return loadPieces(L, text, chunkName, mode, allowsBinary(mode));
-}
-
 // A loader bound to an environment (see bindLoaders) holds it as upvalue `slot`; the global
 // table's loaders hold none, and their chunks keep the globals lua_load gives them.
 bool pushBoundEnvironment(lua_State* L, int slot) {
@@ -218,7 +214,7 @@ bool loadTextFile(lua_State* L, const char* mode) {
         return false;
     }
     const std::string chunkName = std::string("@") + name;
-    return loadPieces(L, skipFileHeader(text), chunkName.c_str(), mode) == LUA_OK;
+    return loadPieces(L, skipFileHeader(text), chunkName.c_str(), mode, allowsBinary(mode)) == LUA_OK;
 }
 
 // loadfile(name [, mode [, env]]); bound to an environment by upvalue 1, if any.
