@@ -54,10 +54,8 @@ Json add(const std::string& path, const Json& value) {
     return {{"op", "add"}, {"path", path}, {"value", value}};
 }
 
-// A lamp with no body, far past the world's edge.
-const Json farLight = Json::parse(R"({"components": {"transform": {"position": [5e6, 5e6, 0.0]},
-    "light": {"initalPositionOffset.x": 0.0, "initalPositionOffset.y": 0.0, "light": {"light_type": "PointSpotLight",
-    "color.r": 255, "color.g": 170, "color.b": 100, "color.a": 255, "radius": 6.0, "focus": 0.1}}}})");
+// An entity with no body, far past the world's edge.
+const Json farEntity = Json::parse(R"({"components": {"transform": {"position": [5e6, 5e6, 0.0]}}})");
 
 const Json voidWorld = Json::parse(R"({"_id": 2, "_isActive": false, "_name": "Void", "entities": [],
                                        "systems_local": []})");
@@ -67,9 +65,9 @@ TEST(GameFileChecks, ABadReferenceOrValueKeepsThePlayerAtTheMenuNamingThePlace) 
     const auto [portal, portalPath] = islandEntityWith("portal");
     const Json spawner = Json::parse(R"({"entityIdToSpawn": "item_base", "timeBetweenSpawnEvents": 1000,
         "spawnProbability": 1.0, "spawnCount": 1, "spawnRadius": 1.0, "maxConcurrentlySpawnedEntities": 1})");
-    // A lamp past the edge, also in a world that simulates nothing.
+    // An entity past the edge, also in a world that simulates nothing.
     Json farVoid = voidWorld;
-    farVoid["entities"].push_back(farLight);
+    farVoid["entities"].push_back(farEntity);
     const std::string beyond = "physics: the entity's position lies beyond 1e6 world units";
     const std::vector<std::pair<Json, std::string>> cases = {
         {Json::array({add(speaker + "DialogueSenderComponent/DialogueFactoryId", "NOBODY")}),

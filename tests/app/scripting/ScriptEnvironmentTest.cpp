@@ -61,18 +61,14 @@ TEST_F(ScriptEnvironmentTest, ChunksALineLoadsShareItsGlobalsButNotTheSealedTabl
     const testsupport::TempFolder folder;
     folder.write("z.lua", "Z = Y + 1 return Z");
     scripts->getEnvironment().set("z", (folder / "z.lua").string());
-    EXPECT_EQ(
-        scripts->execute("Y = 5 load('Y = Y + 1')() assert(select(2, pcall(load, 'return Y'))() == 6 and "
-                         "dofile(z) == 7 and loadfile(z)() == 7)"),
-        success);
-    EXPECT_EQ(scripts->getEnvironment().get<int>("Z"), 7);
-    // As deep down as a line can call, within its second: a recursion over locals holds no
-    // environment to find.
+    // As deep down as a line can call, within its second, past pcall: a recursion over locals
+    // holds no environment to find.
     EXPECT_EQ(scripts->execute(
-                  "local l, lf, df, file = load, loadfile, dofile, z "
-                  "local function r(n) if n == 0 then return l('return Y')() + lf(file)() + df(file) end "
-                  "return (r(n - 1)) end assert(r(100000) == 20)"),
+                  "Y = 5 local l, lf, df, file, pc = load, loadfile, dofile, z, pcall "
+                  "local function r(n) if n == 0 then l('Y = Y + 1')() local _, f = pc(l, 'return Y') "
+                  "return f() + lf(file)() + df(file) end return (r(n - 1)) end assert(r(100000) == 20)"),
               success);
+    EXPECT_EQ(scripts->getEnvironment().get<int>("Z"), 7);
     EXPECT_EQ(scripts->execute("load('string.rep = nil')()"),
               Lines{"[string \"string.rep = nil\"]:1: attempt to change a read-only table (key 'rep')"});
     // An environment given, nil included, wins.

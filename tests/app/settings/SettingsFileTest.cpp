@@ -124,26 +124,22 @@ TEST(SettingsFile, TemporariesOfWritersThatDiedGoWithTheNextWriteButNeverALiveOn
     testsupport::TempFolder elsewhere;
     elsewhere.write("victim", "untouched");
     // No process has an id past the kernel's largest; the parent of this one runs; this one
-    // started after 2001.
-    const std::string dead = "settings.json.tmp-2147483647-",
+    // started after 2001. dead + "2" is fresh, as a live writer's that this process cannot see.
+    const std::string dead = "settings.json.tmp-2147483647-", other = "other.json.tmp-2147483647-0",
                       running = "settings.json.tmp-" + std::to_string(::getppid()) + "-0",
                       mine = "settings.json.tmp-" + std::to_string(::getpid()) + "-7";
-    folder.write(dead + "0", "{\"half\": ");
     std::filesystem::create_symlink(elsewhere / "victim", folder / (dead + "1"));
-    folder.write(running, "{}");
-    folder.write(mine, "{}");
-    folder.write("other.json.tmp-2147483647-0", "{}");
-    for (const std::string& name :
-         {dead + "0", dead + "1", running, mine, std::string("other.json.tmp-2147483647-0")}) {
-        const timespec in2001[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    const timespec in2001[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    for (const std::string& name : {dead + "0", dead + "1", running, mine, other}) {
+        if (name != dead + "1")
+            folder.write(name, "{");
         ASSERT_EQ(::utimensat(AT_FDCWD, (folder / name).c_str(), in2001, AT_SYMLINK_NOFOLLOW), 0) << name;
     }
-    // Written just now, as by a live writer in a process this one cannot see.
-    folder.write(dead + "2", "{\"half\": ");
+    folder.write(dead + "2", "{");
     tarsk::SettingsFile(folder / "settings.json").save(json{{"a", 1}});
     for (const std::string& gone : {dead + "0", dead + "1", mine})
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / gone))) << gone;
-    for (const std::string& kept : {dead + "2", running, std::string("other.json.tmp-2147483647-0")})
+    for (const std::string& kept : {dead + "2", running, other})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
     EXPECT_EQ(elsewhere.read("victim"), "untouched");
 }

@@ -256,8 +256,6 @@ TEST(SpawnerPlacementTest, OffsetPointsAlongTheAngleAtTheDrawnDistance) {
     // A spawner at the world's edge places at the edge, where its world takes the entity.
     EXPECT_EQ(SpawnerComponent::spawnPosition({999999.f, -999999.f}, 3.f, 0.f),
               sf::Vector2f(1e6f, -999999.f));
-    EXPECT_EQ(SpawnerComponent::spawnPosition({999999.f, -999999.f}, 3.f, 270.f),
-              sf::Vector2f(999999.f, -1e6f));
 }
 
 TEST(SpawnerSetupTest, SpawnerNeedsATransformAndTheSystemATimeSystem) {

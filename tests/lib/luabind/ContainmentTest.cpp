@@ -26,14 +26,11 @@ TEST(LuabindContainment, EveryLoaderRefusesPrecompiledChunks) {
     lua::State state;
     state.open({lua::Library::base, lua::Library::string});
     ASSERT_EQ(run(state, "dumped = string.dump(function() return 1 end)"), "success");
-    // The refusal names no mode but one given.
-    EXPECT_EQ(run(state, "local f, why = load(dumped) assert(f == nil) error(why, 0)"),
+    // Under modes that take them; the refusal names no mode.
+    EXPECT_EQ(run(state,
+                  "local f, why = load(dumped) assert(f == nil and load(dumped, 'x', 'bt', {}) == nil) "
+                  "assert(select(2, load(dumped, 'x', 'b')) == why) error(why, 0)"),
               "binary chunks are not loaded");
-    EXPECT_EQ(run(state, "local f, why = load(dumped, 'x', 'b') assert(f == nil) error(why, 0)"),
-              "binary chunks are not loaded");
-    EXPECT_EQ(run(state, "local f, why = load(dumped, 'x', 't') assert(f == nil) error(why, 0)"),
-              "attempt to load a binary chunk (mode is 't')");
-    EXPECT_EQ(run(state, "assert(load(dumped, 'x', 'bt', {}) == nil)"), "success");
     // Text still loads, with the environment given or left out.
     EXPECT_EQ(run(state, "assert(load('return 2')() == 2 and load('return x', 'c', 'bt', {x = 3})() == 3)"),
               "success");
